@@ -1,0 +1,448 @@
+#include "autoupdatetool.h"
+#include "loopbackhttp.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+using ReVazodiZedid::AppVersion;
+using ReVazodiZedid::AutoUpdateTool;
+using ReVazodiZedid::parseUpdateFile;
+
+namespace {
+const QString UpdatePath = QStringLiteral("/software/YmAppVersions.xml");
+constexpr int ShortTimeout = 300;
+
+// A self-signed certificate for 127.0.0.1, valid from 2000 to 2100; for these tests only.
+const char TestKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgNIJfdjZtJw+xL2Oc
+k9qk0K08ilKnpfQdc71i00/BC8uhRANCAASqKdo9boXj3RxtJSx7HlHUb+96SpNS
+w38Ox/Cr8uhy6AIWPiDxpSyuR0HZMH0cBwQ/JQygvOUotDnR380BIgQ5
+-----END PRIVATE KEY-----
+)";
+const char TestCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBWTCB/6ADAgECAgEBMAoGCCqGSM49BAMCMBQxEjAQBgNVBAMMCTEyNy4wLjAu
+MTAgFw0wMDAxMDEwMDAwMDBaGA8yMTAwMDEwMTAwMDAwMFowFDESMBAGA1UEAwwJ
+MTI3LjAuMC4xMFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEqinaPW6F490cbSUs
+ex5R1G/vekqTUsN/Dsfwq/LocugCFj4g8aUsrkdB2TB9HAcEPyUMoLzlKLQ50d/N
+ASIEOaNAMD4wDwYDVR0RBAgwBocEfwAAATAMBgNVHRMBAf8EAjAAMB0GA1UdDgQW
+BBRfZkAH7w3iLR89AgzCbUXNQqacTDAKBggqhkjOPQQDAgNJADBGAiEAjcM8akzT
+q7IsljOfi7hX50rC/40aOs5FnlP+V880C8wCIQCySLowsFjAdizM+kBLb8MV/oZ/
+xt7jxozUbMyMGRavMA==
+-----END CERTIFICATE-----
+)";
+
+QByteArray updateFile(const QByteArray &entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<YmAppVersions>\n" + entries
+        + "</YmAppVersions>\n";
+}
+
+QByteArray entry(const QByteArray &name, const QByteArray &version, const QByteArray &download)
+{
+    const QList<QByteArray> f = version.split('.');
+    return "  <Application name=\"" + name + "\" series=\"" + f[0] + "\" major=\"" + f[1]
+        + "\" minor=\"" + f[2] + "\" revision=\"" + f[3] + "\" build=\"" + f[4] + "\" download=\""
+        + download + "\"/>\n";
+}
+
+const QByteArray WattlanFile
+    = updateFile(entry("WATTLAN", "3.2.1.7.20120510", "https://example.test/get"));
+
+void serveFile(const QByteArray &file, const HttpRequest &, QTcpSocket &socket)
+{
+    LoopbackHttpServer::reply(socket, 200, file, "Content-Type: text/xml\r\n");
+}
+
+// Keeps the socket busy with data until the other side goes away.
+void streamEndlessly(QTcpSocket &socket)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket, chunk] {
+        if (socket.bytesToWrite() < chunk.size())
+            socket.write(chunk);
+    });
+    socket.write(chunk);
+}
+
+// Sends a byte at a time, far too slowly to finish within any time-out.
+void trickle(QTcpSocket &socket)
+{
+    socket.write(LoopbackHttpServer::head(200, "Content-Length: 100000\r\n"));
+    auto *timer = new QTimer(&socket);
+    QObject::connect(timer, &QTimer::timeout, &socket, [&socket] { socket.write(" "); });
+    timer->start(50);
+}
+
+std::unique_ptr<AutoUpdateTool> toolFor(const QString &baseUrl, int timeout = ShortTimeout)
+{
+    auto tool = std::make_unique<AutoUpdateTool>();
+    const QUrl base(baseUrl);
+    tool->setScheme(base.scheme());
+    tool->setHost(base.host());
+    tool->setPort(base.port());
+    tool->setUpdateFile(UpdatePath);
+    tool->setTimeout(timeout);
+    return tool;
+}
+
+// Runs one fetch to its end; the names of the signals that came, in order.
+QStringList fetch(AutoUpdateTool &tool)
+{
+    QStringList outcomes;
+    QObject context;
+    QObject::connect(&tool, &AutoUpdateTool::fileDownloadSuccess, &context,
+        [&] { outcomes << QStringLiteral("fileDownloadSuccess"); });
+    QObject::connect(&tool, &AutoUpdateTool::unableToRetrieveFile, &context,
+        [&] { outcomes << QStringLiteral("unableToRetrieveFile"); });
+    tool.getVersionInfo();
+    if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 15000))
+        return {QStringLiteral("<no signal>")};
+    // Room for a second signal that should never come.
+    QTest::qWait(50);
+    return outcomes;
+}
+
+// What checkForUpdate reports: the signal's name and its arguments.
+QStringList compare(AutoUpdateTool &tool, const QString &name, const AppVersion &current)
+{
+    QStringList outcome;
+    QObject context;
+    QObject::connect(&tool, &AutoUpdateTool::updateAvailable, &context,
+        [&](const QString &version, const QString &url) {
+            outcome << QStringLiteral("updateAvailable") << version << url;
+        });
+    QObject::connect(&tool, &AutoUpdateTool::noUpdateAvailable, &context,
+        [&](const QString &latest) { outcome << QStringLiteral("noUpdateAvailable") << latest; });
+    const auto &f = current.fields;
+    tool.checkForUpdate(name, f[0], f[1], f[2], f[3], f[4]);
+    return outcome;
+}
+
+QSslConfiguration serverTls()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(TestCertificate));
+    tls.setPrivateKey(QSslKey(TestKey, QSsl::Ec));
+    return tls;
+}
+} // namespace
+
+class TestAutoUpdateTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The tools trust the test certificate as they would a real server's.
+        QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+        client.addCaCertificate(QSslCertificate(TestCertificate));
+        QSslConfiguration::setDefaultConfiguration(client);
+    }
+
+    void readsOnlyWholeUpdateFiles_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray other = entry("OTHER", "1.0.0.1.20100101", "");
+        QTest::newRow("two entries") << updateFile(entry("WATTLAN", "3.2.1.6.20120202", "") + other)
+                                     << QStringList({"OTHER", "WATTLAN"});
+        QTest::newRow("no entries") << updateFile("") << QStringList();
+        QTest::newRow("unknown elements are skipped")
+            << updateFile("<Notice><Application name=\"X\"/></Notice>" + other)
+            << QStringList({"OTHER"});
+        QTest::newRow("largest field")
+            << updateFile(entry("A", "4294967295.0.0.0.0", "")) << QStringList({"A"});
+
+        const QStringList none {"<none>"};
+        QTest::newRow("empty") << QByteArray() << none;
+        QTest::newRow("not XML") << QByteArray("version=2.1.7\n") << none;
+        QTest::newRow("other root") << QByteArray("<html><body>Moved</body></html>") << none;
+        QTest::newRow("cut short") << updateFile(other).chopped(8) << none;
+        QTest::newRow("garbage after the root") << updateFile(other) + "<x/>" << none;
+        QTest::newRow("field missing")
+            << updateFile(QByteArray(other).replace(" build=\"20100101\"", "")) << none;
+        QTest::newRow("field not a number") << updateFile(entry("A", "3.2.x.6.1", "")) << none;
+        QTest::newRow("field negative") << updateFile(entry("A", "3.2.-1.6.1", "")) << none;
+        QTest::newRow("field past 32 bits")
+            << updateFile(entry("A", "3.2.1.6.4294967296", "")) << none;
+        QTest::newRow("no name") << updateFile(entry("", "3.2.1.6.1", "")) << none;
+        QTest::newRow("name twice") << updateFile(other + other) << none;
+    }
+
+    void readsOnlyWholeUpdateFiles()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, names);
+        const auto file = parseUpdateFile(data);
+        QStringList found {"<none>"};
+        if (file) {
+            found = file->keys();
+            found.sort();
+        }
+        QCOMPARE(found, names);
+    }
+
+    void comparesVersions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<quint32>>("current");
+        QTest::addColumn<QStringList>("outcome");
+        const QStringList available {
+            "updateAvailable", "2.1.7 Build 20120510", "https://example.test/get"};
+        QTest::newRow("older revision")
+            << "WATTLAN" << QList<quint32>({3, 2, 1, 6, 20120202}) << available;
+        QTest::newRow("same version, older build")
+            << "WATTLAN" << QList<quint32>({3, 2, 1, 7, 20120509}) << available;
+        QTest::newRow("lower series")
+            << "WATTLAN" << QList<quint32>({2, 9, 9, 9, 20991231}) << available;
+        QTest::newRow("same version") << "WATTLAN" << QList<quint32>({3, 2, 1, 7, 20120510})
+                                      << QStringList({"noUpdateAvailable", "2.1.7 Build 20120510"});
+        QTest::newRow("newer than listed")
+            << "WATTLAN" << QList<quint32>({3, 2, 2, 0, 20110101})
+            << QStringList({"noUpdateAvailable", "2.2.0 Build 20110101"});
+        QTest::newRow("higher series")
+            << "WATTLAN" << QList<quint32>({4, 1, 0, 0, 20000101})
+            << QStringList({"noUpdateAvailable", "1.0.0 Build 20000101"});
+        QTest::newRow("not listed") << "wattlan" << QList<quint32>({3, 2, 1, 6, 20120202})
+                                    << QStringList({"noUpdateAvailable", "2.1.6 Build 20120202"});
+    }
+
+    void comparesVersions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<quint32>, current);
+        QFETCH(QStringList, outcome);
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(server.baseUrl());
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+        AppVersion version;
+        std::copy(current.begin(), current.end(), version.fields.begin());
+        QCOMPARE(compare(*tool, name, version), outcome);
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.first().method, QByteArray("GET"));
+        QCOMPARE(server.requests.first().target, UpdatePath.toLatin1());
+    }
+
+    void comparesNothingAfterAFailedFetch()
+    {
+        LoopbackHttpServer good(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(good.baseUrl());
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+        tool->setPort(closedLoopbackPort());
+        QCOMPARE(fetch(*tool), QStringList({"unableToRetrieveFile"}));
+        // The file of the earlier fetch no longer counts.
+        QCOMPARE(compare(*tool, "WATTLAN", AppVersion {{3, 2, 1, 6, 20120202}}),
+            QStringList({"noUpdateAvailable", "2.1.6 Build 20120202"}));
+    }
+
+    void failsWithinItsTimeout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("timeout");
+        for (const char *kind : {"not found", "server error", "server down", "never answers",
+                 "answers slowly", "redirect loop", "too many redirects", "malformed XML",
+                 "not an update file", "empty answer"})
+            QTest::newRow(kind) << kind << ShortTimeout;
+        // A long time-out: these must end by their size, not by the clock.
+        QTest::newRow("megabytes announced") << "megabytes announced" << 10000;
+        QTest::newRow("endless answer") << "endless answer" << 10000;
+    }
+
+    void failsWithinItsTimeout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, timeout);
+        int redirects = 0;
+        LoopbackHttpServer server([&](const HttpRequest &, QTcpSocket &socket) {
+            if (kind == "not found")
+                LoopbackHttpServer::reply(socket, 404, "<html>Not here</html>");
+            else if (kind == "server error")
+                LoopbackHttpServer::reply(socket, 500, WattlanFile);
+            else if (kind == "answers slowly")
+                trickle(socket);
+            else if (kind == "redirect loop")
+                LoopbackHttpServer::reply(
+                    socket, 302, "", "Location: " + UpdatePath.toLatin1() + "\r\n");
+            else if (kind == "too many redirects")
+                LoopbackHttpServer::reply(
+                    socket, 302, "", "Location: /hop" + QByteArray::number(++redirects) + "\r\n");
+            else if (kind == "malformed XML")
+                LoopbackHttpServer::reply(socket, 200, WattlanFile.left(WattlanFile.size() / 2));
+            else if (kind == "not an update file")
+                LoopbackHttpServer::reply(socket, 200, "<html><body>Welcome</body></html>");
+            else if (kind == "empty answer")
+                LoopbackHttpServer::reply(socket, 200, "");
+            else if (kind == "megabytes announced") {
+                socket.write(LoopbackHttpServer::head(200, "Content-Length: 50000000\r\n"));
+                streamEndlessly(socket);
+            } else if (kind == "endless answer") {
+                socket.write(LoopbackHttpServer::head(200));
+                streamEndlessly(socket);
+            }
+            // "never answers": reads the request and stays silent.
+        });
+        QString base = server.baseUrl();
+        if (kind == "server down") {
+            server.close();
+            base = QStringLiteral("http://127.0.0.1:%1").arg(closedLoopbackPort());
+        }
+        auto tool = toolFor(base, timeout);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetch(*tool), QStringList({"unableToRetrieveFile"}));
+        QVERIFY2(clock.elapsed() < qMin(timeout, 2000) + 2000,
+            qPrintable(QString::number(clock.elapsed())));
+        if (kind == "redirect loop")
+            QCOMPARE(server.requests.size(), AutoUpdateTool::MaxRedirects + 1);
+    }
+
+    void followsAFewRedirects()
+    {
+        LoopbackHttpServer server([](const HttpRequest &request, QTcpSocket &socket) {
+            if (request.target == UpdatePath.toLatin1())
+                LoopbackHttpServer::reply(socket, 301, "", "Location: /moved\r\n");
+            else if (request.target == "/moved")
+                LoopbackHttpServer::reply(socket, 302, "", "Location: /moved/again\r\n");
+            else
+                serveFile(WattlanFile, request, socket);
+        });
+        auto tool = toolFor(server.baseUrl());
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+        QCOMPARE(server.requests.size(), 3);
+        QCOMPARE(server.requests.last().target, QByteArray("/moved/again"));
+    }
+
+    void fetchesOverHttpsByDefault()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); }, serverTls());
+        AutoUpdateTool tool;
+        tool.setHost(QStringLiteral("127.0.0.1"));
+        tool.setPort(server.serverPort());
+        tool.setUpdateFile(UpdatePath.mid(1));
+        tool.setTimeout(5000);
+        QCOMPARE(fetch(tool), QStringList({"fileDownloadSuccess"}));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(server.requests.first().target, UpdatePath.toLatin1());
+    }
+
+    void neverFollowsHttpsToPlainHttp()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        LoopbackHttpServer plain(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        LoopbackHttpServer secure(
+            [&](const HttpRequest &, QTcpSocket &socket) {
+                LoopbackHttpServer::reply(socket, 302, "",
+                    "Location: " + plain.baseUrl().toLatin1() + UpdatePath.toLatin1() + "\r\n");
+            },
+            serverTls());
+        auto tool = toolFor(secure.baseUrl(), 5000);
+        QCOMPARE(fetch(*tool), QStringList({"unableToRetrieveFile"}));
+        QCOMPARE(secure.requests.size(), 1);
+        QCOMPARE(plain.requests.size(), 0);
+    }
+
+    void goesThroughTheProxyWithItsCredentials_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("right password") << "s3cr:et"
+                                        << "fileDownloadSuccess";
+        QTest::newRow("wrong password") << "guess"
+                                        << "unableToRetrieveFile";
+    }
+
+    void goesThroughTheProxyWithItsCredentials()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, outcome);
+        const QByteArray expected = "Basic " + QByteArray("alice:s3cr:et").toBase64();
+        LoopbackHttpServer proxy([&](const HttpRequest &request, QTcpSocket &socket) {
+            const QByteArray given = request.headers.value("proxy-authorization");
+            if (given != expected)
+                LoopbackHttpServer::reply(
+                    socket, 407, "", "Proxy-Authenticate: Basic realm=\"loopback\"\r\n");
+            else if (request.target != "http://updates.invalid" + UpdatePath.toLatin1())
+                LoopbackHttpServer::reply(socket, 403, "");
+            else
+                serveFile(WattlanFile, request, socket);
+        });
+        // The host does not resolve: only the proxy can answer for it.
+        auto tool = toolFor(QStringLiteral("http://updates.invalid"));
+        tool->setTimeout(5000);
+        QCOMPARE(
+            tool->setProxy(QStringLiteral("127.0.0.1"), proxy.serverPort(), "alice", password), 0);
+        QCOMPARE(fetch(*tool), QStringList({outcome}));
+        QVERIFY(!proxy.requests.isEmpty());
+        QCOMPARE(proxy.requests.last().target, "http://updates.invalid" + UpdatePath.toLatin1());
+    }
+
+    void clearProxyGoesDirect()
+    {
+        LoopbackHttpServer proxy(
+            [](const HttpRequest &, QTcpSocket &s) { LoopbackHttpServer::reply(s, 502, ""); });
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(server.baseUrl());
+        tool->setProxy(QStringLiteral("127.0.0.1"), proxy.serverPort(), QString(), QString());
+        QCOMPARE(tool->clearProxy(), 0);
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+        QCOMPARE(proxy.requests.size(), 0);
+        QCOMPARE(server.requests.size(), 1);
+    }
+
+    void unusableProxyPortFailsRatherThanGoingDirect()
+    {
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(server.baseUrl());
+        QCOMPARE(tool->setProxy(QStringLiteral("127.0.0.1"), 0, QString(), QString()), -1);
+        QCOMPARE(fetch(*tool), QStringList({"unableToRetrieveFile"}));
+        QCOMPARE(server.requests.size(), 0);
+    }
+
+    void aNewFetchDropsTheRunningOne()
+    {
+        LoopbackHttpServer silent([](const HttpRequest &, QTcpSocket &) {});
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(silent.baseUrl());
+        tool->getVersionInfo();
+        QTRY_COMPARE(silent.requests.size(), 1);
+        tool->setPort(server.serverPort());
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+        // Past the dropped fetch's time-out: it stays silent.
+        QSignalSpy failures(tool.get(), &AutoUpdateTool::unableToRetrieveFile);
+        QTest::qWait(ShortTimeout + 100);
+        QCOMPARE(failures.size(), 0);
+    }
+
+    void refusesSchemesOtherThanWeb()
+    {
+        LoopbackHttpServer server(
+            [](const HttpRequest &r, QTcpSocket &s) { serveFile(WattlanFile, r, s); });
+        auto tool = toolFor(server.baseUrl());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring update scheme"));
+        tool->setScheme(QStringLiteral("file"));
+        QCOMPARE(fetch(*tool), QStringList({"fileDownloadSuccess"}));
+    }
+};
+
+WATTLAN_TEST_MAIN(TestAutoUpdateTool)
+#include "tst_autoupdatetool.moc"
